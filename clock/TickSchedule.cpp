@@ -24,6 +24,11 @@ int NextTickDelayMs(int microsecondOfSecond)
     return (untilNextQuarterUs + 999) / 1000;
 }
 
+long long NextTickDelayUs(int microsecondOfSecond)
+{
+    return kQuarterUs - IntoQuarter(microsecondOfSecond);
+}
+
 TickArming FirstTickArming(int microsecondOfSecond)
 {
     return {TickArming::Once, NextTickDelayMs(microsecondOfSecond)};

@@ -4,6 +4,10 @@
 // falls just after a quarter of the wall-clock second, so that a new second
 // is drawn as it begins instead of up to a period late.
 //
+// Where the toolkit's loop lets a source's next ready time be set at each
+// firing, the tick is such a source and NextTickDelayUs is all it needs.
+// Elsewhere (Windows) it is a timer, armed as follows.
+//
 // The 250 ms timer itself runs on the system's monotonic clock, and each of
 // its firings comes a little late and starts the next period from there, so
 // it slowly falls behind (some milliseconds a second). At every firing the
@@ -35,6 +39,10 @@ struct TickArming {
 // its quarter (a late wake-up) gives a short delay, never a skipped quarter.
 // Always 1..250.
 int NextTickDelayMs(int microsecondOfSecond);
+
+// The same in microseconds, 1..250000: for a source whose ready time is set
+// to the microsecond at each firing, which therefore never drifts.
+long long NextTickDelayUs(int microsecondOfSecond);
 
 // At start: once, at the next quarter.
 TickArming FirstTickArming(int microsecondOfSecond);

@@ -179,6 +179,7 @@ bool CVellmorView::OnClose(bool deleteWindow)
         return false;
     }
     timers.StopAll();
+    baseTick.Stop();
     if (sound) {
         sound->Stop();
     }
@@ -205,6 +206,9 @@ bool CVellmorView::StartTimer(int id, int periodMs)
 {
     if (id == kBaseTimer && periodMs == kBaseTimerPeriodMs) {
         // In step with the wall clock's second from the first firing on.
+        if (baseTick.Start()) {
+            return true;
+        }
         return ArmBaseTick(FirstTickArming(controller->Clock().MicrosecondOfSecond()));
     }
     return timers.Start(id, periodMs);
@@ -225,6 +229,9 @@ bool CVellmorView::ArmBaseTick(const TickArming& arming)
 
 void CVellmorView::StopTimer(int id)
 {
+    if (id == kBaseTimer) {
+        baseTick.Stop();
+    }
     timers.Stop(id);
 }
 
@@ -243,10 +250,18 @@ void CVellmorView::OnTimerEvent(wxTimerEvent& event)
         ArmBaseTick(TickArmingAfterFiring(controller->Clock().MicrosecondOfSecond(),
                                           timers.IsRunning(kBaseTimer)));
     }
-    controller->OnTimer(id);
     if (id == kBaseTimer) {
-        sound->ReleaseDeviceWhenIdle();
+        OnBaseTick();
+        return;
     }
+    controller->OnTimer(id);
+}
+
+void CVellmorView::OnBaseTick()
+{
+    // Four times a second: nothing here touches the heap.
+    controller->OnTimer(kBaseTimer);
+    sound->ReleaseDeviceWhenIdle();
 }
 
 void CVellmorView::PlaySound(const std::string& name, SoundMode mode)

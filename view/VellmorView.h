@@ -3,6 +3,7 @@
 #include "ClockController.h"
 #include "ClockPlatform.h"
 #include "LiveTimers.h"
+#include "ScheduledTick.h"
 #include "TickSchedule.h"
 
 #include <wx/bitmap.h>
@@ -90,6 +91,7 @@ private:
     void OnDoubleClick(wxMouseEvent& event);
     void OnTimerEvent(wxTimerEvent& event);
     bool ArmBaseTick(const TickArming& arming);
+    void OnBaseTick();
     void OnMenuCommand(wxCommandEvent& event);
     wxMenu* FirstPopup() const;
     // The panel's item and its menu; the menu's choices reach the frame as
@@ -109,6 +111,11 @@ private:
     // Every timer of the clock, by id; they keep firing behind message boxes
     // and dialogs.
     LiveTimers timers{*this, kBaseTimer, kTimerCount};
+    // The base tick where the toolkit's loop can keep it in step by itself;
+    // elsewhere the base timer of the table above.
+    ScheduledTick baseTick{
+        [this] { return NextTickDelayUs(controller->Clock().MicrosecondOfSecond()); },
+        [this] { OnBaseTick(); }};
 
     wxDECLARE_DYNAMIC_CLASS(CVellmorView);
 };

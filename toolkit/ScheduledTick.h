@@ -13,8 +13,9 @@
 // microsecond, before the handler runs. The source also fires while its own
 // handler runs a nested loop (a message box shown from a tick).
 //
-// The tick calls nothing of the toolkit's idle handling: a firing that left
-// events pending wakes it, any other costs only its own work.
+// Unlike a toolkit timer, a firing does not wake the toolkit's idle handling
+// (its idle events and a second turn of the loop): a firing costs its own
+// work only. An event the handler queues wakes it by itself.
 //
 // Where the toolkit's loop offers no such source (Windows) Start returns
 // false and the caller keeps a timer instead.

@@ -1,7 +1,5 @@
 #include "ScheduledTick.h"
 
-#include <wx/app.h>
-
 #include <glib.h>
 
 struct ScheduledTick::Source {
@@ -93,8 +91,4 @@ void ScheduledTick::Fire()
     // The next firing first, so that a loop the handler runs finds it set.
     SetDue(nextDelay());
     handler();
-    // What the handler queued is handled in the toolkit's idle time.
-    if (wxTheApp && wxTheApp->HasPendingEvents()) {
-        wxWakeUpIdle();
-    }
 }

@@ -43,6 +43,25 @@ TEST(TickSchedule, DelayToTheNextQuarterOfTheWallClockSecond)
     }
 }
 
+TEST(TickSchedule, DelayToTheNextQuarterToTheMicrosecond)
+{
+    const struct {
+        const char* what;
+        int microsecond;
+        long long delayUs;
+    } cases[] = {
+        {"on the second itself: the next quarter", 0, 250000},
+        {"a firing 1.2 ms after the second", 1200, 248800},
+        {"one microsecond before a quarter", 249999, 1},
+        {"woke 240 ms late: the next quarter, not the one after", 240000, 10000},
+        {"a leap second's extra microseconds fold in", 1000300, 249700},
+        {"a reading below zero folds in", -1, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NextTickDelayUs(c.microsecond), c.delayUs) << c.what;
+    }
+}
+
 struct ArmingCase {
     const char* what;
     int microsecond;    // read at the firing

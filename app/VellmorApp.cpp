@@ -3,6 +3,7 @@
 #include "AboutCommand.h"
 #include "ClockPlatform.h"
 #include "FileSystem.h"
+#include "FontConfigAhead.h"
 #include "InstanceGuard.h"
 #include "MainFrame.h"
 #include "MenuCommands.h"
@@ -49,6 +50,9 @@ CVellmorApp::~CVellmorApp() = default;
 
 bool CVellmorApp::OnInit()
 {
+    // Before anything here measures text (a message box, the window).
+    AwaitFontConfig();
+
     // A second copy ends at once, showing nothing, with status 0 (OnRun).
     instanceGuard = std::make_unique<InstanceGuard>();
     if (instanceGuard->AnotherCopyIsRunning()) {
@@ -190,8 +194,14 @@ int main(int argc, char** argv)
         ShowUserText(program + ": unknown option " + request.option + " (see --help)\n", true);
         return kExitBadOption;
     case StartupAction::RunClock:
+        // Read while the toolkit opens the display: the window's first
+        // text needs it.
+        ReadFontConfigAhead();
+        break;
     case StartupAction::RunServer:
         break;
     }
-    return wxEntry(argc, argv);
+    const int status = wxEntry(argc, argv);
+    AwaitFontConfig();  // where the toolkit never started
+    return status;
 }

@@ -42,6 +42,13 @@ pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
 add_library(vellmor_glib INTERFACE)
 target_link_libraries(vellmor_glib INTERFACE PkgConfig::GLIB)
 
+# fontconfig, which GTK's text layer reads the system's fonts through: the
+# clock reads its configuration ahead (toolkit/FontConfigAhead).
+pkg_check_modules(FONTCONFIG REQUIRED IMPORTED_TARGET fontconfig)
+find_package(Threads REQUIRED)
+add_library(vellmor_fontconfig INTERFACE)
+target_link_libraries(vellmor_fontconfig INTERFACE PkgConfig::FONTCONFIG Threads::Threads)
+
 # GDK's X11 side, where the clock copies its time straight to its X window
 # (view/X11TextBlitter); without it the time is drawn through the toolkit.
 add_library(vellmor_gdk_x11 INTERFACE)

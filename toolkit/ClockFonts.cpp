@@ -1,7 +1,8 @@
 #include "ClockFonts.h"
 
+#include "FaceAvailability.h"
+
 #include <wx/dcclient.h>
-#include <wx/fontenum.h>
 #include <wx/math.h>
 #include <wx/window.h>
 
@@ -13,7 +14,7 @@ wxString FirstAvailable(std::initializer_list<const char*> faces)
 {
     for (const char* face : faces) {
         const wxString name = wxString::FromUTF8(face);
-        if (wxFontEnumerator::IsValidFacename(name)) {
+        if (SystemHasFace(name)) {
             return name;
         }
     }

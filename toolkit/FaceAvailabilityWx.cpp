@@ -1,0 +1,8 @@
+#include "FaceAvailability.h"
+
+#include <wx/fontenum.h>
+
+bool SystemHasFace(const wxString& face)
+{
+    return wxFontEnumerator::IsValidFacename(face);
+}

@@ -3,6 +3,7 @@
 #include "FontConfigAhead.h"
 
 #include <fontconfig/fontconfig.h>
+#include <wx/fontenum.h>
 
 #include <memory>
 
@@ -25,7 +26,12 @@ struct FontSetRelease {
 // without the configuration's substitutions: an alias is not a face.
 bool SystemHasFace(const wxString& face)
 {
-    AwaitFontConfig();  // one configuration read, not two at once
+    if (!AwaitFontConfig()) {
+        // The toolkit may be reading the configuration on its own thread
+        // right now: a second read beside it would build a copy that is
+        // thrown away. Its list waits for its read.
+        return wxFontEnumerator::IsValidFacename(face);
+    }
     const wxScopedCharBuffer name = face.utf8_str();
     const std::unique_ptr<FcPattern, PatternRelease> pattern(FcPatternBuild(
         nullptr, FC_FAMILY, FcTypeString, reinterpret_cast<const FcChar8*>(name.data()),

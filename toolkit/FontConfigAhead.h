@@ -16,6 +16,8 @@
 // Starts the read. Call once, from main, before the toolkit starts.
 void ReadFontConfigAhead();
 
-// Returns once the read has ended; at once if it never started or was
-// awaited before.
-void AwaitFontConfig();
+// Returns once the read has ended, at once if it never started or was
+// awaited before: true where the configuration was read ahead, false where
+// nothing was (the toolkit then reads it itself, and whoever asks fontconfig
+// before it should ask through the toolkit).
+bool AwaitFontConfig();

@@ -5,4 +5,7 @@
 
 void ReadFontConfigAhead() {}
 
-void AwaitFontConfig() {}
+bool AwaitFontConfig()
+{
+    return false;
+}

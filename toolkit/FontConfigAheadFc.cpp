@@ -15,6 +15,13 @@ std::future<void>& FontConfigRead()
     return read;
 }
 
+// Set on the main thread once the read has ended.
+bool& FontConfigReadAhead()
+{
+    static bool readAhead = false;
+    return readAhead;
+}
+
 }  // namespace
 
 void ReadFontConfigAhead()
@@ -22,10 +29,12 @@ void ReadFontConfigAhead()
     FontConfigRead() = std::async(std::launch::async, [] { FcInit(); });
 }
 
-void AwaitFontConfig()
+bool AwaitFontConfig()
 {
     std::future<void>& read = FontConfigRead();
     if (read.valid()) {
         read.get();
+        FontConfigReadAhead() = true;
     }
+    return FontConfigReadAhead();
 }

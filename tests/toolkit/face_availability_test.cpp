@@ -11,8 +11,8 @@ namespace {
 TEST(FaceAvailability, FindsAFamilyByAnyOfItsNamesButNotAnAlias)
 {
     ReadFontConfigAhead();
-    AwaitFontConfig();
-    AwaitFontConfig();  // a second wait returns at once
+    ASSERT_TRUE(AwaitFontConfig());
+    ASSERT_TRUE(AwaitFontConfig());  // a second wait returns at once
     ASSERT_NE(FcConfigGetCurrent(), nullptr);
 
     const struct {

@@ -1,7 +1,6 @@
 #include "MainFrame.h"
 
 #include "ClockPlatform.h"
-#include "EmbeddedImage.h"
 #include "MenuCommands.h"
 #include "ModalRun.h"
 #include "VellmorView.h"
@@ -17,7 +16,6 @@ CMainFrame::CMainFrame(wxDocManager* manager, const wxString& title)
     : wxDocParentFrame(manager, nullptr, wxID_ANY, title, wxDefaultPosition, wxDefaultSize,
                        MainFrameStyle())
 {
-    SetIcons(LoadAppIcons());
     SetMenuBar(CreateClockMenuBar());
     // The stop item exists only while a New Year's Eve sequence runs; the
     // view inserts it at the top of the first pop-up when one starts.

@@ -1,6 +1,7 @@
 #include "VellmorApp.h"
 
 #include "AboutCommand.h"
+#include "EmbeddedImage.h"
 #include "ClockPlatform.h"
 #include "FileSystem.h"
 #include "FontConfigAhead.h"
@@ -109,6 +110,15 @@ bool CVellmorApp::OnInit()
         if (auto* clock = dynamic_cast<CVellmorView*>(view)) {
             clockView = clock;
         }
+    }
+    // The icons wait for the window's first paint: the toolkit converts and
+    // sends them to the X server where the window is realized, some
+    // milliseconds of its way to the screen.
+    const auto setIcons = [frame] { frame->SetIcons(LoadAppIcons()); };
+    if (clockView) {
+        clockView->AfterFirstPaint(setIcons);
+    } else {
+        setIcons();
     }
     if (clockView) {
         clockView->OnSaveFailureAtClose([this](const std::string& path, const std::string& reason) {

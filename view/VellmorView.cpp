@@ -475,6 +475,10 @@ void CVellmorView::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(canvas);
     surface->PaintTo(dc, [this] { controller->FullPaint(); });
+    if (afterFirstPaint) {
+        // From the loop: this paint reaches the screen first.
+        canvas->CallAfter(std::exchange(afterFirstPaint, nullptr));
+    }
 }
 
 void CVellmorView::OnDoubleClick(wxMouseEvent& event)

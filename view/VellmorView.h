@@ -49,6 +49,9 @@ public:
     using SaveFailureHandler =
         std::function<void(const std::string& path, const std::string& reason)>;
     void OnSaveFailureAtClose(SaveFailureHandler handler) { saveFailureAtClose = std::move(handler); }
+    // Work that can wait until the window is on the screen (the window's
+    // icons): run once, from the loop, after the canvas's first paint.
+    void AfterFirstPaint(std::function<void()> work) { afterFirstPaint = std::move(work); }
     // What the window shows, for checks of the drawing.
     // Whether the clock has its item in the desktop's panel: the close box
     // then hides the window, and a start with --hidden shows none.
@@ -101,6 +104,7 @@ private:
 
     std::unique_ptr<ClockController> controller;
     SaveFailureHandler saveFailureAtClose;
+    std::function<void()> afterFirstPaint;
     std::unique_ptr<SoundPlayer> sound;
     std::unique_ptr<DesktopNotifier> notifier;
     std::unique_ptr<PanelIndicator> panel;  // while the indicator is on and a panel took it

@@ -1,6 +1,7 @@
 #!/bin/bash
 # The window at noon of 2006-01-01 at the default place (昼九つ, 午, since
-# 11:45): titled "Vellmor", showing the face, the bell at rest, the branch
+# 11:45): titled "Vellmor", with the program's icons (set once the window
+# is painted), showing the face, the bell at rest, the branch
 # and toki pictures of toki 12, and a digital time that advances.
 . "$(dirname "$0")/clock_harness.sh" "$@"
 
@@ -15,6 +16,15 @@ digits_shown() {
     [ "$(e2e_colour_count "$FIRST" 50 38 125 24 0 0 0)" -gt 30 ]
 }
 poll_until 10 digits_shown || fail "no digital time"
+
+has_icons() {
+    local icons
+    icons=$(xprop -id "$WIN" _NET_WM_ICON 2>/dev/null) || return 1
+    for size in 32 48 64 96; do
+        grep -q "Icon ($size x $size)" <<<"$icons" || return 1
+    done
+}
+poll_until 10 has_icons || fail "the window has not the program's icons of 32, 48, 64 and 96 pixels"
 
 while read -r what x y w h strip frame; do
     shown=$(e2e_frame_shown "$FIRST" "$x" "$y" "$w" "$h" "$strip") || fail "no $what picture"

@@ -2,6 +2,7 @@
 
 #include "AboutCommand.h"
 #include "EmbeddedImage.h"
+#include "EmbeddedImageAhead.h"
 #include "ClockPlatform.h"
 #include "FileSystem.h"
 #include "FontConfigAhead.h"
@@ -95,6 +96,9 @@ bool CVellmorApp::OnInit()
         return true;
     }
 
+    // Decoded while the frame is made, which takes the main thread for
+    // some milliseconds; the view takes them when it loads its pictures.
+    DecodeEmbeddedPngsAhead(CVellmorView::PictureFiles());
     auto* frame = new CMainFrame(docManager.get(), GetAppDisplayName());  // owned by wx
     SetTopWindow(frame);
     Bind(wxEVT_MENU, &CVellmorApp::OnAbout, this, MenuIdOf(ClockCommand::About));
@@ -104,6 +108,7 @@ bool CVellmorApp::OnInit()
                                    : docManager->CreateDocument(file, wxDOC_SILENT);
     if (!doc) {
         frame->Destroy();
+        DropEmbeddedPngsAhead();
         return false;
     }
     for (wxView* view : doc->GetViewsVector()) {
@@ -152,6 +157,7 @@ int CVellmorApp::OnExit()
     delete wxLog::SetActiveTarget(new wxLogStderr);
     docManager.reset();
     instanceGuard.reset();
+    DropEmbeddedPngsAhead();
     return wxApp::OnExit();
 }
 

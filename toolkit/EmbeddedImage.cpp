@@ -1,11 +1,13 @@
 #include "EmbeddedImage.h"
 
+#include "EmbeddedImageAhead.h"
 #include "EmbeddedResources.h"
 
 #include <wx/image.h>
 #include <wx/math.h>
 #include <wx/mstream.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -19,18 +21,30 @@ std::string DoubleSizeName(const std::string& name)
 
 }  // namespace
 
-wxBitmap LoadEmbeddedPng(const char* name)
+wxImage DecodeEmbeddedPng(const char* name)
 {
     const EmbeddedResource png = FindEmbeddedResource(name);
     if (!png) {
-        return wxBitmap();
+        return wxImage();
     }
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) {
-        wxImage::AddHandler(new wxPNGHandler);  // owned by wxImage's handler list
-    }
+    // A handler of its own: the toolkit's list of handlers is the main
+    // thread's.
+    wxPNGHandler handler;
     wxMemoryInputStream stream(png.data, png.size);
-    wxImage image(stream, wxBITMAP_TYPE_PNG);
-    return image.IsOk() ? wxBitmap(image) : wxBitmap();
+    wxImage image;
+    if (!handler.LoadFile(&image, stream, false)) {
+        return wxImage();
+    }
+    return image;
+}
+
+wxBitmap LoadEmbeddedPng(const char* name)
+{
+    std::optional<wxImage> image = TakeEmbeddedPngAhead(name);
+    if (!image) {
+        image = DecodeEmbeddedPng(name);
+    }
+    return image->IsOk() ? wxBitmap(*image) : wxBitmap();
 }
 
 wxBitmapBundle LoadEmbeddedBundle(const char* name)

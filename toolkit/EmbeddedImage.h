@@ -4,7 +4,15 @@
 #include <wx/bmpbndl.h>
 #include <wx/iconbndl.h>
 
-// A PNG built into the program, by bare file name; an invalid bitmap if absent.
+#include <wx/image.h>
+
+// A PNG built into the program, by bare file name; an invalid image if
+// absent. Touches nothing of the toolkit's but the image: any thread may
+// decode.
+wxImage DecodeEmbeddedPng(const char* name);
+
+// The same as a bitmap, taken from the images decoded ahead where name is
+// among them (EmbeddedImageAhead.h); an invalid bitmap if absent.
 wxBitmap LoadEmbeddedPng(const char* name);
 
 // A picture built into the program at each scale it was drawn at: name

@@ -74,9 +74,21 @@ const char* PictureFile(ClockPicture picture)
     return "";
 }
 
+constexpr ClockPicture kPictures[] = {ClockPicture::Face, ClockPicture::Bell,
+                                      ClockPicture::Branch, ClockPicture::Toki};
+
 }  // namespace
 
 CVellmorView::CVellmorView() = default;
+
+std::vector<std::string> CVellmorView::PictureFiles()
+{
+    std::vector<std::string> files;
+    for (ClockPicture p : kPictures) {
+        files.emplace_back(PictureFile(p));
+    }
+    return files;
+}
 
 CVellmorView::~CVellmorView() = default;
 
@@ -139,8 +151,7 @@ void CVellmorView::LoadPictures()
     // At a scale of 2 each picture is its version drawn at twice the size,
     // marked as such: it takes the same logical pixels as the 1x one, and
     // DrawPicture's coordinates stay logical.
-    for (ClockPicture p : {ClockPicture::Face, ClockPicture::Bell, ClockPicture::Branch,
-                           ClockPicture::Toki}) {
+    for (ClockPicture p : kPictures) {
         pictures[p] = LoadEmbeddedPicture(PictureFile(p), canvas->GetContentScaleFactor());
     }
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 class ClockSurface;
 class SoundPlayer;
@@ -32,6 +33,10 @@ class CVellmorView : public wxView, public ClockPlatform {
 public:
     CVellmorView();
     ~CVellmorView() override;
+
+    // The built-in pictures the window draws, by file name at a scale of 1:
+    // worth decoding ahead, while the window is made.
+    static std::vector<std::string> PictureFiles();
 
     bool OnCreate(wxDocument* doc, long flags) override;
     bool OnClose(bool deleteWindow) override;

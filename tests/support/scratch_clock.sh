@@ -49,6 +49,13 @@ fail() {
     # What the screen showed, kept with the scratch folder.
     [ -n "${SCRATCH:-}" ] && [ -n "${DISPLAY:-}" ] &&
         import -window root "$SCRATCH/failure.png" 2>/dev/null
+    # Where the programs still running wait: a hang shows in which thread.
+    for _fail_pid in ${SCRATCH_PIDS:-}; do
+        for _fail_task in /proc/"$_fail_pid"/task/*; do
+            [ -r "$_fail_task/stat" ] || continue
+            echo "pid $_fail_pid thread ${_fail_task##*/} $(cut -d' ' -f2,3 "$_fail_task/stat") waits in $(cat "$_fail_task/wchan" 2>/dev/null) (syscall $(cut -d' ' -f1 "$_fail_task/syscall" 2>/dev/null))" >&2
+        done
+    done
     echo "FAIL: $*" >&2
     exit 1
 }

@@ -3,7 +3,6 @@
 #include <wx/bitmap.h>
 #include <wx/bmpbndl.h>
 #include <wx/iconbndl.h>
-
 #include <wx/image.h>
 
 // A PNG built into the program, by bare file name; an invalid image if

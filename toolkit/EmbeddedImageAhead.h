@@ -15,8 +15,9 @@
 // taken, and taking waits for it; the images never pass through the
 // toolkit's list of handlers, which is the main thread's.
 
-// Starts decoding these built-in PNGs by bare file name. Call once, from
-// the main thread, after the toolkit has started.
+// Starts decoding these built-in PNGs by bare file name, from the main
+// thread, after the toolkit has started; once per round of taking (a
+// decoding still running is waited for and its images dropped).
 void DecodeEmbeddedPngsAhead(std::vector<std::string> names);
 
 // The image decoded ahead for name, waiting for the decoding if it still

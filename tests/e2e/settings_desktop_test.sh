@@ -19,6 +19,10 @@ open_settings() {
     e2e_wait_active Vellmor >/dev/null || fail "the clock's window lost the focus"
     e2e_menu f s
     SETTINGS=$(e2e_wait_active "Vellmor の設定") || fail "the settings did not open"
+    # The toolkit puts the focus on the first control a moment after the
+    # dialog is active; keys sent before then start from another control
+    # (seen in the sanitized build, in most runs).
+    sleep 1
     xdotool key --delay 100 shift+Tab shift+Tab shift+Tab shift+Tab
 }
 back() { xdotool key --delay 100 shift+Tab; }

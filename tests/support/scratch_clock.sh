@@ -49,15 +49,33 @@ fail() {
     # What the screen showed, kept with the scratch folder.
     [ -n "${SCRATCH:-}" ] && [ -n "${DISPLAY:-}" ] &&
         import -window root "$SCRATCH/failure.png" 2>/dev/null
-    # Where the programs still running wait: a hang shows in which thread.
-    for _fail_pid in ${SCRATCH_PIDS:-}; do
+    # Where the programs still running wait, the window manager and the X
+    # server included: a hang shows in which thread.
+    for _fail_pid in ${SCRATCH_PIDS:-} ${SCRATCH_WM_PID:-} ${SCRATCH_XVFB_PID:-}; do
         for _fail_task in /proc/"$_fail_pid"/task/*; do
             [ -r "$_fail_task/stat" ] || continue
             echo "pid $_fail_pid thread ${_fail_task##*/} $(cut -d' ' -f2,3 "$_fail_task/stat") waits in $(cat "$_fail_task/wchan" 2>/dev/null) (syscall $(cut -d' ' -f1 "$_fail_task/syscall" 2>/dev/null))" >&2
         done
     done
+    [ -n "${SCRATCH:-}" ] && [ -n "${DISPLAY:-}" ] && scratch_describe_display >&2
     echo "FAIL: $*" >&2
     exit 1
+}
+
+# What the display held when a check failed: each window of the program,
+# shown or not, with its title and map state, the window holding the focus,
+# and the last words of the X server, the window manager and the program.
+scratch_describe_display() {
+    echo "display $DISPLAY, active window $(timeout 5 xdotool getactivewindow 2>/dev/null || echo none)"
+    for _fail_w in $(timeout 5 xdotool search --class '^Vellmor$' 2>/dev/null); do
+        echo "window $_fail_w $(timeout 5 xprop -id "$_fail_w" _NET_WM_NAME 2>/dev/null | cut -d= -f2-)" \
+            "$(timeout 5 xwininfo -id "$_fail_w" 2>/dev/null | grep -E 'Map State|Absolute upper-left [XY]|Width|Height' | tr -s ' ' | tr '\n' ' ')"
+    done
+    for _fail_log in xvfb.txt openbox.txt stderr.txt; do
+        [ -s "$SCRATCH/$_fail_log" ] || continue
+        echo "last lines of $_fail_log:"
+        tail -5 "$SCRATCH/$_fail_log"
+    done
 }
 
 # scratch_begin NAME [PROGRAM]: makes the folder $SCRATCH (/tmp/vellmor-NAME.*)

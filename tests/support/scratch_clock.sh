@@ -217,11 +217,16 @@ scratch_display_answers() {
 }
 
 # scratch_window_manager: openbox on the display, as on a desktop: it gives
-# each new window the keyboard focus. Returns once it has taken charge of the
-# screen.
+# each new window the keyboard focus. Returns once it shows new windows.
+# openbox claims the screen some hundreds of milliseconds before it listens
+# for windows, and a window mapped in between stays unmapped for good (seen
+# on a loaded machine): the claim is not enough, a window of its own must
+# have been shown.
 scratch_window_manager() {
     poll_until "$POLL_SECONDS" scratch_window_manager_running ||
         fail "the window manager did not start"
+    poll_until "$POLL_SECONDS" scratch_window_manager_shows_windows ||
+        fail "the window manager shows no new window"
 }
 # Starts openbox again when it has ended (it could not reach the display).
 scratch_window_manager_running() {
@@ -231,6 +236,23 @@ scratch_window_manager_running() {
     fi
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
+# Maps a small probe window and ends it; 0 when the window manager showed it
+# within three seconds, 1 when it did not (the next call maps a new one).
+scratch_window_manager_shows_windows() {
+    xlogo -name vellmor-wm-probe -geometry 16x16 >/dev/null 2>&1 &
+    _scratch_probe=$!
+    scratch_track "$_scratch_probe"
+    _scratch_shown=1
+    poll_until 3 scratch_probe_shown && _scratch_shown=0
+    scratch_signal TERM "$_scratch_probe"
+    wait "$_scratch_probe" 2>/dev/null || true
+    scratch_untrack "$_scratch_probe"
+    # Gone from the screen before the caller maps windows of its own.
+    poll_until "$POLL_SECONDS" scratch_probe_gone || true
+    return "$_scratch_shown"
+}
+scratch_probe_shown() { [ -n "$(xdotool search --onlyvisible --classname '^vellmor-wm-probe$' 2>/dev/null)" ]; }
+scratch_probe_gone() { [ -z "$(xdotool search --classname '^vellmor-wm-probe$' 2>/dev/null)" ]; }
 
 # The ids of the visible top-level windows of every copy of the program,
 # renamed ones included (their X class is "Vellmor"), one a line.
